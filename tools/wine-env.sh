@@ -9,7 +9,8 @@ export WINEARCH=win64
 
 QUILLARO_PACKAGES=(cmake g++ googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine wine64 xvfb xauth xdotool xclip x11-utils imagemagick fonts-wqy-microhei fonts-wine locales)
+  wine wine64 xvfb xauth xdotool xclip x11-utils imagemagick fonts-wqy-microhei fonts-wine locales
+  openbox wmctrl)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -33,49 +34,86 @@ ensure_locale() {
   as_root locale-gen >/dev/null
 }
 
-# Starts Xvfb on a free display when none is set; QUILLARO_XVFB_PID tells.
-ensure_display() {
-  [ -n "${DISPLAY:-}" ] && return 0
+# Processes that the tools started in the background, ended by
+# stop_wine_and_display in reverse order.
+QUILLARO_BACKGROUND_PIDS=()
+
+# Starts Xvfb on a free display and points DISPLAY at it.
+start_virtual_display() {
   local n=91
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
   Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-  QUILLARO_XVFB_PID=$!
+  QUILLARO_BACKGROUND_PIDS+=($!)
   export DISPLAY=":$n"
   for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# Starts a virtual display when none is set.
+ensure_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  start_virtual_display
   echo "started a virtual display $DISPLAY (1280x720)"
+}
+
+# A desktop as users have one: a virtual display with a window manager.
+start_desktop_display() {
+  start_virtual_display
+  openbox --sm-disable >/dev/null 2>&1 &
+  QUILLARO_BACKGROUND_PIDS+=($!)
+  for _ in $(seq 1 100); do window_manager_running && return 0; sleep 0.1; done
+  echo "openbox did not start on $DISPLAY" >&2
+  return 1
+}
+
+# True when a window manager runs on $DISPLAY: an EWMH manager names a
+# check window on the root window, and that window names itself again (a
+# manager that ended leaves the root's property behind).
+window_manager_running() {
+  local id
+  id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')"
+  [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# $id"
+}
+
+# Wine's windows are managed by the window manager where one runs: they
+# get frames, task-bar buttons and its stacking and close. Where none runs
+# (a bare virtual display), unmanaged windows spare the two seconds that
+# Wine otherwise waits for a manager at every window that goes away. The
+# value stays in the prefix, so it is decided again at every start.
+set_window_management() {
+  local key='HKCU\Software\Wine\X11 Driver'
+  if window_manager_running; then
+    wine reg delete "$key" /v Managed /f </dev/null >/dev/null 2>&1 || true
+  else
+    wine reg add "$key" /v Managed /d N /f </dev/null >/dev/null 2>&1
+  fi
 }
 
 # Creates the prefix on first use and sets it up with tools/wine-setup, the
 # step a user takes for their own prefix (again whenever that step changes),
-# and keeps one wineserver running so later starts are quick.
+# keeps one wineserver running so later starts are quick, and fits the
+# prefix's window management to $DISPLAY.
 ensure_wine() {
   local stamp
   stamp="$(cat "$QUILLARO_ROOT/tools/wine-setup" "$QUILLARO_ROOT/tools/wine-env.sh" | sha256sum)"
   if [ "$(cat "$WINEPREFIX/.quillaro-ready" 2>/dev/null)" != "$stamp" ]; then
     echo "setting up the Wine prefix $WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
     "$QUILLARO_ROOT/tools/wine-setup" >/dev/null || return 1
-    # Unmanaged windows: with no window manager, Wine would otherwise wait two
-    # seconds for one at every window that goes away.
-    local reg
-    reg="$(mktemp --suffix=.reg)"
-    printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n' >"$reg"
-    wine regedit /S "$reg" >/dev/null 2>&1 || true
-    rm -f "$reg"
     echo "$stamp" >"$WINEPREFIX/.quillaro-ready"
   fi
   wineserver -p >/dev/null 2>&1 || true
   # The first Wine process starts Wine's services, which inherit its output
   # and live as long as the server: started here with none, so that no later
   # caller waiting on a pipe (ctest listing tests) waits for them.
-  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  set_window_management
 }
 
 stop_wine_and_display() {
   wineserver -k >/dev/null 2>&1 || true
-  if [ -n "${QUILLARO_XVFB_PID:-}" ]; then
-    kill "$QUILLARO_XVFB_PID" 2>/dev/null || true
-    wait "$QUILLARO_XVFB_PID" 2>/dev/null || true
-  fi
+  local i pid
+  for ((i = ${#QUILLARO_BACKGROUND_PIDS[@]} - 1; i >= 0; i--)); do
+    pid="${QUILLARO_BACKGROUND_PIDS[i]}"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  QUILLARO_BACKGROUND_PIDS=()
 }
