@@ -38,7 +38,17 @@ add_library(quillaro_ui STATIC
 )
 target_link_libraries(quillaro_ui PUBLIC quillaro_toolkit)
 
+# The version resource and the manifest take the version that project() gives.
+set(QUILLARO_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+set(quillaro_generated ${CMAKE_BINARY_DIR}/generated)
+set(QUILLARO_MANIFEST_FILE ${quillaro_generated}/quillaro.manifest)
+configure_file(res/quillaro.manifest.in ${QUILLARO_MANIFEST_FILE} @ONLY)
+configure_file(res/quillaro_version.h.in ${quillaro_generated}/quillaro_version.h @ONLY)
 add_library(quillaro_resources OBJECT res/quillaro.rc)
+target_include_directories(quillaro_resources PRIVATE ${quillaro_generated})
+# The compiler reads these files but reports none of them as a dependency.
+set_source_files_properties(res/quillaro.rc PROPERTIES OBJECT_DEPENDS
+  "${quillaro_generated}/quillaro_version.h;${QUILLARO_MANIFEST_FILE};${PROJECT_SOURCE_DIR}/res/quillaro.ico")
 
 add_executable(quillaro WIN32 src/app/main.cpp src/app/entry.cpp)
 target_link_libraries(quillaro PRIVATE quillaro_ui quillaro_memory quillaro_resources)
