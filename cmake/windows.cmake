@@ -4,8 +4,10 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 if(NOT MSVC)
   add_compile_options(-ffunction-sections -fdata-sections)
   # Static: no DLL beyond Windows' own. Hardened: ASLR with high-entropy VA, DEP.
+  # No link time in the header: the same sources make the same exe, so the
+  # release's exe is byte for byte the one the tests ran.
   add_link_options(-static -Wl,--gc-sections -Wl,--dynamicbase -Wl,--high-entropy-va
-                   -Wl,--nxcompat)
+                   -Wl,--nxcompat -Wl,--no-insert-timestamp)
 else()
   add_compile_options(/EHsc)
   set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
