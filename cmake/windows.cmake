@@ -59,7 +59,12 @@ if(NOT MSVC)
 endif()
 set_target_properties(quillaro PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-if(CMAKE_CROSSCOMPILING OR QUILLARO_WINDOWS_TESTS)
+# On by default when cross-compiling, where Wine runs them; the release
+# preset builds the program alone.
+option(QUILLARO_WINDOWS_TESTS "Build the Windows tests and benchmarks" ${CMAKE_CROSSCOMPILING})
+if(QUILLARO_WINDOWS_TESTS)
   add_subdirectory(tests/windows)
   add_subdirectory(bench/windows)
 endif()
+
+include(cmake/package.cmake)
