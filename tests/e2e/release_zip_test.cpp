@@ -131,13 +131,15 @@ TEST_F(ReleaseZipTest, TheReadmeNamesTheVersionTheExeAndTheKeysWithWindowsLineEn
   }
 }
 
+// Checked with the README's command, in the zip's folder; in English,
+// which the check reads.
 TEST_F(ReleaseZipTest, TheChecksumBesideItIsTheZipsSha256) {
-  const std::string checksumFile = ReadFile(ReleaseZip().string() + ".sha256");
-  const CommandResult sum = RunCommand({"sha256sum", ReleaseZip().string()});
-  ASSERT_EQ(sum.exitCode, 0);
-  EXPECT_EQ(checksumFile.substr(0, 64), sum.output.substr(0, 64));
-  EXPECT_NE(checksumFile.find(ReleaseZip().filename().string()), std::string::npos)
-      << "the checksum file does not name the zip: " << checksumFile;
+  const std::string zip = ReleaseZip().filename().string();
+  const CommandResult check =
+      RunCommand({"env", "-C", ReleaseZip().parent_path().string(), "LC_ALL=C", "sh", "-c",
+                  "sha256sum -c quillaro-*-win64.zip.sha256"});
+  EXPECT_EQ(check.exitCode, 0) << check.output;
+  EXPECT_EQ(check.output, zip + ": OK\n");
 }
 
 TEST_F(ReleaseZipTest, ItsExeStartsFromAFolderOfItsOwnAndShowsMainWindow) {
