@@ -4,8 +4,10 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 if(NOT MSVC)
   add_compile_options(-ffunction-sections -fdata-sections)
   # Static: no DLL beyond Windows' own. Hardened: ASLR with high-entropy VA, DEP.
+  # No link time in the header: the same sources make the same exe, so the
+  # release's exe is byte for byte the one the tests ran.
   add_link_options(-static -Wl,--gc-sections -Wl,--dynamicbase -Wl,--high-entropy-va
-                   -Wl,--nxcompat)
+                   -Wl,--nxcompat -Wl,--no-insert-timestamp)
 else()
   add_compile_options(/EHsc)
   set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
@@ -38,7 +40,17 @@ add_library(quillaro_ui STATIC
 )
 target_link_libraries(quillaro_ui PUBLIC quillaro_toolkit)
 
+# The version resource and the manifest take the version that project() gives.
+set(QUILLARO_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+set(quillaro_generated ${CMAKE_BINARY_DIR}/generated)
+set(QUILLARO_MANIFEST_FILE ${quillaro_generated}/quillaro.manifest)
+configure_file(res/quillaro.manifest.in ${QUILLARO_MANIFEST_FILE} @ONLY)
+configure_file(res/quillaro_version.h.in ${quillaro_generated}/quillaro_version.h @ONLY)
 add_library(quillaro_resources OBJECT res/quillaro.rc)
+target_include_directories(quillaro_resources PRIVATE ${quillaro_generated})
+# The compiler reads these files but reports none of them as a dependency.
+set_source_files_properties(res/quillaro.rc PROPERTIES OBJECT_DEPENDS
+  "${quillaro_generated}/quillaro_version.h;${QUILLARO_MANIFEST_FILE};${PROJECT_SOURCE_DIR}/res/quillaro.ico")
 
 add_executable(quillaro WIN32 src/app/main.cpp src/app/entry.cpp)
 target_link_libraries(quillaro PRIVATE quillaro_ui quillaro_memory quillaro_resources)
@@ -47,7 +59,12 @@ if(NOT MSVC)
 endif()
 set_target_properties(quillaro PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-if(CMAKE_CROSSCOMPILING OR QUILLARO_WINDOWS_TESTS)
+# On by default when cross-compiling, where Wine runs them; the release
+# preset builds the program alone.
+option(QUILLARO_WINDOWS_TESTS "Build the Windows tests and benchmarks" ${CMAKE_CROSSCOMPILING})
+if(QUILLARO_WINDOWS_TESTS)
   add_subdirectory(tests/windows)
   add_subdirectory(bench/windows)
 endif()
+
+include(cmake/package.cmake)

@@ -7,7 +7,10 @@ and after each RT_GROUP_ICON one line per entry:  icon WIDTHxHEIGHT BPP
 
   pe_resources.py app.exe
   pe_resources.py app.exe --check-icon 48 32
+  pe_resources.py app.exe --version-info
 
+--version-info prints only the version resource: the fixed file and product
+versions, then its strings, one "NAME VALUE" a line; exit 1 without one.
 --check-icon exits 0 if some group icon lists an entry of that size and bit
 depth and the RT_ICON it points at really is that image, 1 otherwise.
 Exit status 2 means the file could not be read as a PE.
@@ -24,7 +27,8 @@ RT_NAMES = {
     19: "RT_PLUGPLAY", 20: "RT_VXD", 21: "RT_ANICURSOR", 22: "RT_ANIICON",
     23: "RT_HTML", 24: "RT_MANIFEST",
 }
-RT_ICON, RT_GROUP_ICON = 3, 14
+RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+VS_FIXEDFILEINFO_SIGNATURE = 0xFEEF04BD
 
 
 class PEError(Exception):
@@ -112,6 +116,55 @@ def icon_image(blob):
     return w, abs(h) // 2, bpp, "bmp"    # height covers colour + mask
 
 
+def version_node(blob, off=0):
+    """One node of a VS_VERSIONINFO tree: (key, value, children).
+
+    A node is its length, its value's length (in WCHARs for text), its type
+    (1 text, 0 binary), a NUL-ended UTF-16 key, then the value and the
+    children, each on a 32-bit boundary."""
+    length, value_length, is_text = struct.unpack_from("<HHH", blob, off)
+    end = off + length
+    key_end = off + 6
+    while blob[key_end:key_end + 2] != b"\0\0":
+        key_end += 2
+    key = blob[off + 6:key_end].decode("utf-16-le")
+    pos = (key_end + 2 + 3) & ~3
+    if is_text:
+        value = blob[pos:pos + 2 * value_length].decode("utf-16-le").rstrip("\0")
+        pos += 2 * value_length
+    else:
+        value = blob[pos:pos + value_length]
+        pos += value_length
+    children = []
+    pos = (pos + 3) & ~3
+    while pos < end:
+        child_length, = struct.unpack_from("<H", blob, pos)
+        if child_length == 0:
+            break
+        children.append(version_node(blob, pos))
+        pos = (pos + child_length + 3) & ~3
+    return key, value, children
+
+
+def version_info(blob):
+    """[(name, value)]: FILEVERSION and PRODUCTVERSION as a.b.c.d, then
+    every string of the StringFileInfo tables."""
+    key, fixed, children = version_node(blob)
+    if key != "VS_VERSION_INFO" or len(fixed) < 52:
+        raise PEError("no VS_VERSION_INFO with a VS_FIXEDFILEINFO")
+    signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed)
+    if signature != VS_FIXEDFILEINFO_SIGNATURE:
+        raise PEError("VS_FIXEDFILEINFO has signature 0x%x" % signature)
+    dotted = lambda ms, ls: "%d.%d.%d.%d" % (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+    out = [("FILEVERSION", dotted(file_ms, file_ls)),
+           ("PRODUCTVERSION", dotted(product_ms, product_ls))]
+    for child_key, _, tables in children:
+        if child_key == "StringFileInfo":
+            for _, _, strings in tables:
+                out += [(name, value) for name, value, _ in strings]
+    return out
+
+
 def label(rtype):
     return RT_NAMES.get(rtype, str(rtype)) if isinstance(rtype, int) else '"%s"' % rtype
 
@@ -121,6 +174,8 @@ def main():
     ap.add_argument("exe")
     ap.add_argument("--check-icon", nargs=2, type=int, metavar=("SIZE", "BPP"),
                     help="exit 0 only if a SIZExSIZE icon of BPP bits is present")
+    ap.add_argument("--version-info", action="store_true",
+                    help="print the version resource's versions and strings")
     args = ap.parse_args()
 
     try:
@@ -130,6 +185,19 @@ def main():
     except (OSError, PEError, struct.error) as e:
         print("%s: %s" % (args.exe, e), file=sys.stderr)
         return 2
+
+    if args.version_info:
+        blobs = [blob for rtype, _, _, blob in res if rtype == RT_VERSION]
+        if not blobs:
+            print("%s has no version resource" % args.exe, file=sys.stderr)
+            return 1
+        try:
+            for name, value in version_info(blobs[0]):
+                print("%s %s" % (name, value))
+        except (PEError, struct.error, UnicodeDecodeError) as e:
+            print("%s: %s" % (args.exe, e), file=sys.stderr)
+            return 2
+        return 0
 
     icons = {rid: blob for rtype, rid, _, blob in res if rtype == RT_ICON}
     groups = []

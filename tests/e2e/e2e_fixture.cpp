@@ -41,9 +41,10 @@ void EndToEndTest::SaveScreenForALook() {
   std::cout << "the screen at the end of the failed test: " << path << "\n";
 }
 
-void EndToEndTest::Launch(const std::string& lang, const std::string& prefix) {
+void EndToEndTest::Launch(const std::string& lang, const std::string& prefix,
+                          const std::string& exe) {
   const auto start = std::chrono::steady_clock::now();
-  app_ = std::make_unique<QuillaroApp>(lang, prefix);
+  app_ = std::make_unique<QuillaroApp>(lang, prefix, exe);
   if (!app_->WaitForMainWindow()) {
     const std::optional<int> exitCode = app_->WaitForExit(0ms);
     FAIL() << "MainWindow did not show (LANG=" << lang << "); "

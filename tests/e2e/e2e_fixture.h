@@ -19,8 +19,10 @@ class EndToEndTest : public testing::Test {
   void TearDown() override;
 
   // Starts the program and waits for MainWindow; prints how long it took.
-  // With no prefix given, in the tools' own Wine prefix.
-  void Launch(const std::string& lang, const std::string& prefix = "");
+  // With no prefix given, in the tools' own Wine prefix; with no exe given,
+  // the one the tests run.
+  void Launch(const std::string& lang, const std::string& prefix = "",
+              const std::string& exe = ExePath());
   QuillaroApp& App() { return *app_; }
   // Puts the X keyboard focus on `window` and sees it there. With no window
   // manager Wine activates its windows itself, but its own request for the

@@ -47,8 +47,9 @@ std::map<std::string, std::string> Environment(const std::string& lang, const st
 
 }  // namespace
 
-QuillaroApp::QuillaroApp(const std::string& lang, const std::string& prefix)
-    : process_({ToolsDir() + "/wine-run", ExePath()}, Environment(lang, prefix)) {}
+QuillaroApp::QuillaroApp(const std::string& lang, const std::string& prefix,
+                         const std::string& exe)
+    : process_({ToolsDir() + "/wine-run", exe}, Environment(lang, prefix)) {}
 
 bool QuillaroApp::WaitForMainWindow(std::chrono::milliseconds timeout) {
   return PollUntil(

@@ -34,8 +34,10 @@ std::string ToolsDir();
 // tools/wine-run. Killed at the end of the test if it is still running.
 class QuillaroApp {
  public:
-  // In the Wine prefix `prefix`, or with none given in the tools' own.
-  explicit QuillaroApp(const std::string& lang, const std::string& prefix = "");
+  // In the Wine prefix `prefix`, or with none given in the tools' own; the
+  // exe `exe`, or with none given the one the tests run.
+  explicit QuillaroApp(const std::string& lang, const std::string& prefix = "",
+                       const std::string& exe = ExePath());
 
   pid_t Pid() const { return process_.Pid(); }
   // Waits for MainWindow to show; false if it does not within `timeout`.
