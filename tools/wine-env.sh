@@ -109,6 +109,7 @@ ensure_wine() {
 
 stop_wine_and_display() {
   wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
   local i pid
   for ((i = ${#QUILLARO_BACKGROUND_PIDS[@]} - 1; i >= 0; i--)); do
     pid="${QUILLARO_BACKGROUND_PIDS[i]}"

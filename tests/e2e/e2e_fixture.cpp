@@ -60,6 +60,13 @@ void EndToEndTest::GiveKeyboardTo(WindowId window) {
   ASSERT_TRUE(WaitForFocus(window, kWaitBound)) << "the X focus did not move to window " << window;
 }
 
+WindowId EndToEndTest::StartOverlay() {
+  App().ClickCentreOf(kStartButton);
+  const auto overlay = App().WaitForOverlay();
+  EXPECT_TRUE(overlay) << "Start opened no overlay";
+  return overlay.value_or(0);
+}
+
 void EndToEndTest::DismissMessageBox(WindowId box) {
   ASSERT_NO_FATAL_FAILURE(GiveKeyboardTo(box));
   PressKeys("Return");

@@ -32,6 +32,8 @@ class EndToEndTest : public testing::Test {
   // the X focus itself before it presses keys, and what the keys do shows
   // which window was active.
   void GiveKeyboardTo(WindowId window);
+  // Start with the lines in the box; the overlay that opens, or 0.
+  WindowId StartOverlay();
   // Return on the box; the box must then go.
   void DismissMessageBox(WindowId box);
   // A plain Esc in MainWindow, after a click into the edit box: the

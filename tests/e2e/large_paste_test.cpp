@@ -58,8 +58,9 @@ constexpr int kTextChange = 200;
 class LargePasteTest : public EndToEndTest {
  protected:
   Image EditBoxPixels() {
+    const Rect client = App().ClientArea();
     return TakeScreenshot().Crop(
-        {App().ScreenX(kEditBox.x), App().ScreenY(kEditBox.y), kEditBox.width, kEditBox.height});
+        {client.x + kEditBox.x, client.y + kEditBox.y, kEditBox.width, kEditBox.height});
   }
 
   // Selects the edit box's whole text and pastes until the box shows another

@@ -1,9 +1,10 @@
-// The Chinese captions and default lines show as real glyphs whatever Wine's
-// ANSI code page: the texts reach the window system as UTF-16. Wine picks a
-// different default GUI font for each code page, so the pictures cannot be
-// equal pixel for pixel; instead every line of text must take as much room
-// under code page 1252 as under 936, which empty boxes in place of the
-// Chinese characters (about two thirds of the width) do not.
+// The Chinese captions, default lines and the band's texts show as real
+// glyphs whatever Wine's ANSI code page: the texts reach the window system
+// as UTF-16. Wine picks a different default GUI font for each code page, so
+// the pictures cannot be equal pixel for pixel; instead every line of text
+// in MainWindow and every text of the band must take as much room under
+// code page 1252 as under 936, which empty boxes in place of the Chinese
+// characters (about two thirds of the width) do not.
 //
 // A Wine prefix in a Western code page has no Chinese font of its own: the
 // documented step tools/wine-setup gives it one, and the same holds in a
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "band.h"
 #include "child_process.h"
 #include "e2e_fixture.h"
 #include "poll.h"
@@ -69,15 +71,16 @@ bool ShowsEveryLineOfText(const Image& clientArea) {
   });
 }
 
-// A Wine prefix of the test's own, made as a user of a Western language
-// makes one and set up by tools/wine-setup alone; gone with its Wine server
-// at the end.
+// A Wine prefix of the test's own, made as a user makes one and set up by
+// tools/wine-setup alone; the program starts in it right after the step.
+// Gone with its Wine server at the end.
 class WineSetupPrefix {
  public:
-  WineSetupPrefix() {
+  // Set up under `lang` and with no display, as from a script or over ssh.
+  explicit WineSetupPrefix(const std::string& lang) {
     std::filesystem::remove_all(path_);
     ChildProcess setup({ToolsDir() + "/wine-setup"},
-                       {{"WINEPREFIX", path_}, {"LANG", kWesternLang}, {"LC_ALL", ""}});
+                       {{"WINEPREFIX", path_}, {"LANG", lang}, {"LC_ALL", ""}, {"DISPLAY", ""}});
     exitCode_ = setup.WaitForExit(240s);
   }
   ~WineSetupPrefix() {
@@ -92,12 +95,34 @@ class WineSetupPrefix {
   std::optional<int> exitCode_;
 };
 
+// What a user sees of the texts under one language.
+struct SeenTexts {
+  Image clientArea;         // MainWindow's
+  std::vector<int> widths;  // of each label's text, in the order of kBandLabels
+};
+
+// Each label's text is measured in this many shots where it lies wholly on
+// the screen, and the widest is kept: a shot may catch a text half drawn.
+constexpr int kShotsOfEachText = 5;
+
 class LocalePixelsTest : public EndToEndTest {
  protected:
+  SeenTexts Seen(const std::string& lang, const std::string& prefix = "") {
+    Launch(lang, prefix);
+    SeenTexts seen{SettledClientArea(lang), {}};
+    const WindowId overlay = StartOverlay();
+    if (overlay != 0) seen.widths = BandTextWidths(lang);
+    GiveKeyboardTo(overlay != 0 ? overlay : App().MainWindow());
+    PressKeys(overlay != 0 ? "shift+Escape" : "Escape");
+    ExpectExitCodeZeroAndNoWindow();
+    const std::string where = prefix.empty() ? "" : "_wine_setup";
+    seen.clientArea.Save(testing::TempDir() + "quillaro_client_" + lang + where + ".ppm");
+    return seen;
+  }
+
   // MainWindow's client area once all its texts show and two shots in a row
   // agree, i.e. painting is done.
-  Image SettledClientArea(const std::string& lang, const std::string& prefix = "") {
-    Launch(lang, prefix);
+  Image SettledClientArea(const std::string& lang) {
     Image previous, current;
     const bool settled = PollUntil(
         [&] {
@@ -107,18 +132,31 @@ class LocalePixelsTest : public EndToEndTest {
         },
         kWaitBound);
     EXPECT_TRUE(settled) << "MainWindow kept changing or lacks lines of text (LANG=" << lang << ")";
-    GiveKeyboardTo(App().MainWindow());
-    PressKeys("Escape");
-    ExpectExitCodeZeroAndNoWindow();
-    const std::string where = prefix.empty() ? "" : "_wine_setup";
-    current.Save(testing::TempDir() + "quillaro_client_" + lang + where + ".ppm");
     return current;
   }
 
-  static void ExpectSameRoom(const Image& chinese, const Image& western) {
+  static std::vector<int> BandTextWidths(const std::string& lang) {
+    std::vector<int> widths(std::size(kBandLabels)), shots(std::size(kBandLabels));
+    const bool measured = PollUntil(
+        [&] {
+          const Image shot = TakeScreenshot();
+          for (size_t i = 0; i < widths.size(); ++i) {
+            if (const auto width = TextWidthOf(shot, kBandLabels[i])) {
+              widths[i] = std::max(widths[i], *width);
+              ++shots[i];
+            }
+          }
+          return std::all_of(shots.begin(), shots.end(), [](int n) { return n >= kShotsOfEachText; });
+        },
+        kWaitBound);
+    EXPECT_TRUE(measured) << "some text of the band never showed whole (LANG=" << lang << ")";
+    return widths;
+  }
+
+  static void ExpectSameRoom(const SeenTexts& chinese, const SeenTexts& western) {
     for (const TextRegion& region : kTextRegions) {
-      const auto expected = LinesOfText(chinese.Crop(region.area));
-      const auto seen = LinesOfText(western.Crop(region.area));
+      const auto expected = LinesOfText(chinese.clientArea.Crop(region.area));
+      const auto seen = LinesOfText(western.clientArea.Crop(region.area));
       ASSERT_EQ(expected.size(), region.lines) << region.name << " under code page 936";
       ASSERT_EQ(seen.size(), region.lines) << region.name << " under code page 1252";
       for (size_t i = 0; i < seen.size(); ++i) {
@@ -127,25 +165,49 @@ class LocalePixelsTest : public EndToEndTest {
             << region.name << ", line " << i + 1 << " (pictures in " << testing::TempDir() << ")";
       }
     }
+    ASSERT_EQ(chinese.widths.size(), std::size(kBandLabels));
+    ASSERT_EQ(western.widths.size(), std::size(kBandLabels));
+    for (size_t i = 0; i < std::size(kBandLabels); ++i) {
+      EXPECT_NEAR(western.widths[i], chinese.widths[i], chinese.widths[i] * kWidthTolerance)
+          << "the band's label " << kBandLabels[i].number << ": its text under code page 1252";
+    }
   }
 };
 
 TEST_F(LocalePixelsTest, ChineseTextsTakeTheSameRoomUnderCodePages936And1252) {
-  const Image chinese = SettledClientArea(kChineseLang);
-  const Image western = SettledClientArea(kWesternLang);
+  const SeenTexts chinese = Seen(kChineseLang);
+  const SeenTexts western = Seen(kWesternLang);
   ASSERT_FALSE(HasFatalFailure());
   ExpectSameRoom(chinese, western);
 }
 
-// The Western run first: the prefix was made under that language.
-TEST_F(LocalePixelsTest, APrefixSetUpByWineSetupAloneShowsTheChineseTextsUnderCodePage1252) {
-  const WineSetupPrefix prefix;
+// A fresh prefix set up by the step alone, used under one language and
+// then under the other, in both orders: Wine rewrites some font links at
+// every change of code page.
+struct PrefixCase {
+  const char* name;
+  const char* firstLang;
+  const char* secondLang;
+};
+
+class WineSetupPrefixTest : public LocalePixelsTest,
+                            public testing::WithParamInterface<PrefixCase> {};
+
+TEST_P(WineSetupPrefixTest, APrefixSetUpByWineSetupAloneShowsTheChineseTextsUnderBothCodePages) {
+  const WineSetupPrefix prefix(GetParam().firstLang);
   ASSERT_EQ(prefix.ExitCode(), 0) << "tools/wine-setup failed on " << prefix.Path();
-  const Image western = SettledClientArea(kWesternLang, prefix.Path());
-  const Image chinese = SettledClientArea(kChineseLang, prefix.Path());
+  const SeenTexts first = Seen(GetParam().firstLang, prefix.Path());
+  const SeenTexts second = Seen(GetParam().secondLang, prefix.Path());
   ASSERT_FALSE(HasFatalFailure());
-  ExpectSameRoom(chinese, western);
+  const bool chineseFirst = std::string(GetParam().firstLang) == kChineseLang;
+  ExpectSameRoom(chineseFirst ? first : second, chineseFirst ? second : first);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, WineSetupPrefixTest,
+    testing::Values(PrefixCase{"WesternFirst", kWesternLang, kChineseLang},
+                    PrefixCase{"ChineseFirst", kChineseLang, kWesternLang}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

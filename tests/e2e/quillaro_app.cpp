@@ -83,8 +83,17 @@ bool QuillaroApp::WaitUntilOverlayGone(std::chrono::milliseconds timeout) const 
   return PollUntil([this] { return !FindOverlay(); }, timeout);
 }
 
+Rect QuillaroApp::ClientArea() const {
+  constexpr int kClientWidth = kMainWindowRect.width - 2 * kFrameWidth;
+  constexpr int kClientHeight = kMainWindowRect.height - kCaptionBottom - kFrameWidth;
+  const Rect window = WindowGeometry(mainWindow_);
+  if (window.width == kClientWidth) return {window.x, window.y, kClientWidth, kClientHeight};
+  return {window.x + kFrameWidth, window.y + kCaptionBottom, kClientWidth, kClientHeight};
+}
+
 void QuillaroApp::ClickClient(int clientX, int clientY) const {
-  ClickAt(ScreenX(clientX), ScreenY(clientY));
+  const Rect client = ClientArea();
+  ClickAt(client.x + clientX, client.y + clientY);
 }
 
 void QuillaroApp::ClickCentreOf(const Rect& control) const {

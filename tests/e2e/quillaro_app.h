@@ -51,9 +51,10 @@ class QuillaroApp {
   std::optional<WindowId> WaitForOverlay(std::chrono::milliseconds timeout = kWaitBound) const;
   bool WaitUntilOverlayGone(std::chrono::milliseconds timeout = kWaitBound) const;
 
-  // Screen point of a point in MainWindow's client area.
-  int ScreenX(int clientX) const { return kMainWindowRect.x + kFrameWidth + clientX; }
-  int ScreenY(int clientY) const { return kMainWindowRect.y + kCaptionBottom + clientY; }
+  // MainWindow's client area on the screen. A window manager frames the
+  // X window, which is then the client area alone; with none, the X window
+  // holds the frame and caption that Wine draws itself.
+  Rect ClientArea() const;
   void ClickClient(int clientX, int clientY) const;
   void ClickCentreOf(const Rect& control) const;
   // Gives the edit box the focus as a user does: a click into it.

@@ -25,9 +25,10 @@ std::string ExactPattern(const std::string& title) {
   return pattern + "$";
 }
 
-int ShellValue(const std::string& shell, const std::string& name) {
-  const auto at = shell.find(name + "=");
-  return at == std::string::npos ? -1 : std::stoi(shell.substr(at + name.size() + 1));
+// A number from xwininfo's report, after its label.
+int ReportedValue(const std::string& report, const std::string& label) {
+  const auto at = report.find(label);
+  return at == std::string::npos ? -1 : std::stoi(report.substr(at + label.size()));
 }
 
 }  // namespace
@@ -60,11 +61,13 @@ std::string WindowName(WindowId window) {
   return name;
 }
 
+// xwininfo's absolute position holds for a window inside a window manager's
+// frame too (xdotool's adds the frame's offset a second time).
 Rect WindowGeometry(WindowId window) {
-  const std::string shell =
-      RunCommand({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)}).output;
-  return {ShellValue(shell, "X"), ShellValue(shell, "Y"), ShellValue(shell, "WIDTH"),
-          ShellValue(shell, "HEIGHT")};
+  const std::string report = RunCommand({"xwininfo", "-id", std::to_string(window)}).output;
+  return {ReportedValue(report, "Absolute upper-left X:"),
+          ReportedValue(report, "Absolute upper-left Y:"), ReportedValue(report, "Width:"),
+          ReportedValue(report, "Height:")};
 }
 
 WindowId FocusedWindow() {
