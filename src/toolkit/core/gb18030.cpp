@@ -1,8 +1,8 @@
 #include "toolkit/core/gb18030.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "toolkit/core/gb18030_table.h"
 
@@ -23,9 +23,11 @@ std::size_t TwoBytePointer(unsigned char lead, unsigned char trail) {
 }
 
 // The code points of the two-byte codes, unpacked from their steps once.
-const std::array<char16_t, kTwoByteCodes>& TwoByteCodePoints() {
-  static const std::array<char16_t, kTwoByteCodes> table = [] {
-    std::array<char16_t, kTwoByteCodes> unpacked{};
+// Tables built at run time live on the heap: as static arrays the MinGW
+// build would store them whole in the exe.
+const std::vector<char16_t>& TwoByteCodePoints() {
+  static const std::vector<char16_t> table = [] {
+    std::vector<char16_t> unpacked(kTwoByteCodes);
     const auto steps = gb18030_table::kTwoByteSteps;
     std::size_t out = 0;
     char16_t last = 0;
@@ -70,10 +72,9 @@ char16_t FourByteBmpCodePoint(std::uint32_t index) {
 constexpr std::uint16_t kNoForm = 0xFFFF;
 static_assert(kTwoByteCodes + kFourByteBmpCodes < kNoForm);
 
-const std::array<std::uint16_t, 0x10000>& BmpForms() {
-  static const std::array<std::uint16_t, 0x10000> forms = [] {
-    std::array<std::uint16_t, 0x10000> table;
-    table.fill(kNoForm);
+const std::vector<std::uint16_t>& BmpForms() {
+  static const std::vector<std::uint16_t> forms = [] {
+    std::vector<std::uint16_t> table(0x10000, kNoForm);
     const auto& twoByte = TwoByteCodePoints();
     for (std::size_t p = 0; p < kTwoByteCodes; ++p) table[twoByte[p]] = static_cast<std::uint16_t>(p);
     const auto ranges = gb18030_table::kFourByteRanges;
