@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "band_labels.h"
 #include "e2e_fixture.h"
 #include "poll.h"
 #include "screenshot.h"
@@ -12,19 +13,6 @@
 namespace e2e {
 namespace {
 
-struct Label {
-  int number;
-  int top;  // in the overlay's client area; every label is 48 pixels high
-  Rgb colour;
-};
-
-// Label 8 is black and so cannot be told from this black desktop.
-constexpr Label kLabels[] = {
-    {1, 8, {255, 0, 0}},    {2, 80, {255, 255, 0}},  {3, 128, {255, 168, 255}},
-    {4, 16, {0, 224, 128}}, {5, 80, {88, 48, 224}},  {6, 176, {255, 0, 255}},
-    {7, 152, {0, 0, 255}},  {9, 216, {0, 255, 255}}, {10, 104, {0, 128, 128}},
-};
-constexpr int kLabelHeight = 48;
 constexpr Label kLabel10 = kLabels[8];
 // Below the lowest label (label 8 ends at 272) the band holds no text.
 constexpr int kTextFreeTop = kOverlayTop + 272;
