@@ -51,11 +51,11 @@ std::uint32_t FourByteIndex(const unsigned char* b) {
   return (b[0] - 0x81u) * 12600 + (b[1] - 0x30u) * 1260 + (b[2] - 0x81u) * 10 + (b[3] - 0x30u);
 }
 
-void AppendFourByteCode(std::uint32_t index, std::string& out) {
-  out += static_cast<char>(0x81 + index / 12600);
-  out += static_cast<char>(0x30 + index / 1260 % 10);
-  out += static_cast<char>(0x81 + index / 10 % 126);
-  out += static_cast<char>(0x30 + index % 10);
+void PutFourByteCode(std::uint32_t index, char*& out) {
+  *out++ = static_cast<char>(0x81 + index / 12600);
+  *out++ = static_cast<char>(0x30 + index / 1260 % 10);
+  *out++ = static_cast<char>(0x81 + index / 10 % 126);
+  *out++ = static_cast<char>(0x30 + index % 10);
 }
 
 char16_t FourByteBmpCodePoint(std::uint32_t index) {
@@ -88,19 +88,15 @@ const std::vector<std::uint16_t>& BmpForms() {
   return forms;
 }
 
-void AppendBmpCharacter(char16_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-    return;
-  }
-  const std::uint16_t form = BmpForms()[c];
-  if (form == kNoForm) {
-    AppendBmpCharacter(kReplacement, out);
-  } else if (form < kTwoByteCodes) {
-    out += static_cast<char>(0x81 + form / 190);
-    out += static_cast<char>(form % 190 < 0x3F ? 0x40 + form % 190 : 0x41 + form % 190);
+// A BMP character from U+0080 on.
+void PutBmpCharacter(char16_t c, const std::vector<std::uint16_t>& forms, char*& out) {
+  std::uint16_t form = forms[c];
+  if (form == kNoForm) form = forms[kReplacement];
+  if (form < kTwoByteCodes) {
+    *out++ = static_cast<char>(0x81 + form / 190);
+    *out++ = static_cast<char>(form % 190 < 0x3F ? 0x40 + form % 190 : 0x41 + form % 190);
   } else {
-    AppendFourByteCode(form - kTwoByteCodes, out);
+    PutFourByteCode(form - kTwoByteCodes, out);
   }
 }
 
@@ -155,16 +151,23 @@ std::u16string DecodeGb18030(std::string_view bytes) {
 }
 
 std::string EncodeGb18030(std::u16string_view units) {
-  std::string bytes;
-  bytes.reserve(units.size() * 2);
+  // Each unit gives at most four bytes.
+  std::string bytes(units.size() * 4, '\0');
+  char* out = bytes.data();
+  const std::vector<std::uint16_t>* forms = nullptr;
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char16_t u = units[i];
-    if (IsHighSurrogate(u) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
+    if (u < 0x80) {
+      *out++ = static_cast<char>(u);
+    } else if (IsHighSurrogate(u) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
       const std::uint32_t offset = (u - 0xD800u) << 10 | (units[++i] - 0xDC00u);
-      AppendFourByteCode(kFirstSupplementaryIndex + offset, bytes);
+      PutFourByteCode(kFirstSupplementaryIndex + offset, out);
     } else {
-      AppendBmpCharacter(u, bytes);  // a lone surrogate has no form: U+FFFD's
+      if (!forms) forms = &BmpForms();
+      PutBmpCharacter(u, *forms, out);  // a lone surrogate has no form: U+FFFD's
     }
   }
+  bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+  if (bytes.size() < bytes.capacity() / 2) bytes.shrink_to_fit();  // mostly ASCII
   return bytes;
 }
