@@ -22,28 +22,31 @@ std::size_t TwoBytePointer(unsigned char lead, unsigned char trail) {
   return static_cast<std::size_t>(lead - 0x81) * 190 + (trail < 0x7F ? trail - 0x40 : trail - 0x41);
 }
 
-// The code points of the two-byte codes, unpacked from their steps once.
-// Tables built at run time live on the heap: as static arrays the MinGW
-// build would store them whole in the exe.
-const std::vector<char16_t>& TwoByteCodePoints() {
-  static const std::vector<char16_t> table = [] {
-    std::vector<char16_t> unpacked(kTwoByteCodes);
-    const auto steps = gb18030_table::kTwoByteSteps;
-    std::size_t out = 0;
-    char16_t last = 0;
-    for (std::size_t i = 0; i < steps.size() && out < kTwoByteCodes;) {
-      const unsigned op = steps[i++];
-      if (op < 0xE0) {
-        last = static_cast<char16_t>(last + (op >> 4) + 1);
-        unpacked[out++] = last;
-        for (unsigned more = op & 15; more > 0 && out < kTwoByteCodes; --more) unpacked[out++] = ++last;
-      } else {
-        for (unsigned count = op - 0xDF; count > 0 && i + 1 < steps.size() && out < kTwoByteCodes; --count, i += 2)
-          unpacked[out++] = last = static_cast<char16_t>(steps[i] << 8 | steps[i + 1]);
-      }
+// The code points of the two-byte codes in their order, from the steps
+// that gb18030_table.h describes.
+std::vector<char16_t> UnpackTwoByteSteps() {
+  const auto steps = gb18030_table::kTwoByteSteps;
+  std::vector<char16_t> table;
+  table.reserve(kTwoByteCodes);
+  char16_t last = 0;
+  for (std::size_t i = 0; i < steps.size();) {
+    const unsigned op = steps[i++];
+    if (op < 0xE0) {
+      table.push_back(last = static_cast<char16_t>(last + (op >> 4) + 1));
+      for (unsigned more = op & 15; more > 0; --more) table.push_back(++last);
+    } else {
+      for (unsigned count = op - 0xDF; count > 0 && i + 1 < steps.size(); --count, i += 2)
+        table.push_back(last = static_cast<char16_t>(steps[i] << 8 | steps[i + 1]));
     }
-    return unpacked;
-  }();
+  }
+  table.resize(kTwoByteCodes);  // what the generator wrote, exactly; never less
+  return table;
+}
+
+// Built at the first call. Tables built at run time live on the heap: as
+// static arrays the MinGW build would store them whole in the exe.
+const std::vector<char16_t>& TwoByteCodePoints() {
+  static const std::vector<char16_t> table = UnpackTwoByteSteps();
   return table;
 }
 
@@ -72,19 +75,22 @@ char16_t FourByteBmpCodePoint(std::uint32_t index) {
 constexpr std::uint16_t kNoForm = 0xFFFF;
 static_assert(kTwoByteCodes + kFourByteBmpCodes < kNoForm);
 
+std::vector<std::uint16_t> FindBmpForms() {
+  std::vector<std::uint16_t> forms(0x10000, kNoForm);
+  const auto& twoByte = TwoByteCodePoints();
+  for (std::size_t p = 0; p < kTwoByteCodes; ++p) forms[twoByte[p]] = static_cast<std::uint16_t>(p);
+  const auto ranges = gb18030_table::kFourByteRanges;
+  for (std::size_t r = 0; r < ranges.size(); ++r) {
+    const std::uint32_t end = r + 1 < ranges.size() ? ranges[r + 1].firstIndex : kFourByteBmpCodes;
+    for (std::uint32_t i = ranges[r].firstIndex; i < end; ++i)
+      forms[(ranges[r].firstCodePoint + (i - ranges[r].firstIndex)) & 0xFFFF] =
+          static_cast<std::uint16_t>(kTwoByteCodes + i);
+  }
+  return forms;
+}
+
 const std::vector<std::uint16_t>& BmpForms() {
-  static const std::vector<std::uint16_t> forms = [] {
-    std::vector<std::uint16_t> table(0x10000, kNoForm);
-    const auto& twoByte = TwoByteCodePoints();
-    for (std::size_t p = 0; p < kTwoByteCodes; ++p) table[twoByte[p]] = static_cast<std::uint16_t>(p);
-    const auto ranges = gb18030_table::kFourByteRanges;
-    for (std::size_t r = 0; r < ranges.size(); ++r) {
-      const std::uint32_t end = r + 1 < ranges.size() ? ranges[r + 1].firstIndex : kFourByteBmpCodes;
-      for (std::uint32_t i = ranges[r].firstIndex; i < end; ++i)
-        table[ranges[r].firstCodePoint + (i - ranges[r].firstIndex)] = static_cast<std::uint16_t>(kTwoByteCodes + i);
-    }
-    return table;
-  }();
+  static const std::vector<std::uint16_t> forms = FindBmpForms();
   return forms;
 }
 

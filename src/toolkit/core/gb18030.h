@@ -10,9 +10,9 @@
 
 // Bytes to UTF-16. Ill-formed input gives U+FFFD and loses nothing after
 // it: a byte that starts no complete code (0x80, 0xFF, or a lead byte
-// followed by neither a trail byte nor the rest of a four-byte code: by CR,
-// LF, a space, a digit and then no lead, or the end) gives U+FFFD for itself
-// alone, and the next byte is read afresh. A complete
+// followed by neither a trail byte nor the other three bytes of a four-byte
+// code: by CR, LF, a space, a digit cut short, or the end) gives U+FFFD for
+// itself alone, and the next byte is read afresh. A complete
 // four-byte code that stands for no character gives one U+FFFD.
 std::u16string DecodeGb18030(std::string_view bytes);
 
