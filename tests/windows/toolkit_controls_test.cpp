@@ -321,6 +321,16 @@ TEST_P(TextBeyondCodePage936, SetAsCaptionOrTitleReadsBackThroughWin32AsMeant) {
   EXPECT_EQ(WindowTextOf(window.Handle()), c.meant);
 }
 
+TEST_P(TextBeyondCodePage936, ShownInAMessageBoxReadsBackThroughWin32AsMeant) {
+  const TextCase& c = GetParam();
+  std::wstring title;
+  testing_support::MessageBoxWatcher watcher(0, [&](HWND box) { title = WindowTextOf(box); });
+  ShowMessageBox(c.bytes, 0, c.bytes);
+  ASSERT_EQ(watcher.Count(), 1);
+  EXPECT_EQ(title, c.meant);
+  EXPECT_EQ(watcher.Last().text, c.bytes);
+}
+
 TEST_P(TextBeyondCodePage936, TypedIntoTheEditBoxIsReadThroughTheToolkitWithEveryCharacter) {
   const TextCase& c = GetParam();
   OneControl edit(EditBoxSettings{.multiLine = true});
