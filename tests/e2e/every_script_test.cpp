@@ -3,6 +3,7 @@
 // written: each label draws other ink than it draws for the question marks
 // that code page 936 made of them, and the Korean and Vietnamese labels other
 // ink than for a text of boxes. A line ending in "€" still counts as one.
+// So under Wine's code page 936 and under 1252 alike.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -127,7 +128,7 @@ std::optional<Ink> WholeInk(const Image& shot, const Label& label) {
   return ink;
 }
 
-class EveryScriptTest : public EndToEndTest {
+class EveryScriptTest : public EndToEndTest, public testing::WithParamInterface<const char*> {
  protected:
   // Pastes the ten lines of `form`, starts the band, grabs each label of
   // interest whole (the program held still for each grab) and ends the
@@ -174,8 +175,8 @@ class EveryScriptTest : public EndToEndTest {
   }
 };
 
-TEST_F(EveryScriptTest, KoreanVietnameseAndEmojiReachTheBandAsWrittenAndTheEuroLineCountsAsOne) {
-  ASSERT_NO_FATAL_FAILURE(Launch(kChineseLang));
+TEST_P(EveryScriptTest, KoreanVietnameseAndEmojiReachTheBandAsWrittenAndTheEuroLineCountsAsOne) {
+  ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
   std::map<Form, std::map<int, Ink>> inks;
   for (Form form : {Form::Meant, Form::QuestionMarks, Form::Boxes})
     ASSERT_NO_FATAL_FAILURE(GrabLabels(form, inks[form])) << "form " << static_cast<int>(form);
@@ -196,6 +197,12 @@ TEST_F(EveryScriptTest, KoreanVietnameseAndEmojiReachTheBandAsWrittenAndTheEuroL
   }
   CloseMainWindowWithEsc();
 }
+
+// Whatever the system's code page: the texts cross as UTF-16.
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScriptTest, testing::Values(kChineseLang, kWesternLang),
+                         [](const auto& info) {
+                           return std::string(info.param == kChineseLang ? "Chinese" : "Western");
+                         });
 
 }  // namespace
 }  // namespace e2e
