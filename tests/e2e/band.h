@@ -22,6 +22,12 @@ inline constexpr BandLabel kBandLabels[] = {
     {7, 152, {0, 0, 255}},  {9, 216, {0, 255, 255}}, {10, 104, {0, 128, 128}},
 };
 inline constexpr int kLabelHeight = 48;
+
+inline const BandLabel& LabelNumber(int number) {
+  for (const BandLabel& label : kBandLabels)
+    if (label.number == number) return label;
+  return kBandLabels[0];
+}
 // Below the lowest label (label 8 ends at 272) the band holds no text.
 inline constexpr int kTextFreeTop = kOverlayTop + 272;
 

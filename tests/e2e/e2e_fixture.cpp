@@ -80,6 +80,54 @@ void EndToEndTest::CloseMainWindowWithEsc(std::chrono::milliseconds timeout) {
   ExpectExitCodeZeroAndNoWindow(timeout);
 }
 
+namespace {
+
+// Pixels that differ between two grabs of the same area.
+int DifferingPixels(const Image& a, const Image& b) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) count += !(a.At(x, y) == b.At(x, y));
+  return count;
+}
+
+// Fewer differing pixels than a line of text: the caret's blink, not a change of text.
+constexpr int kTextChange = 200;
+
+}  // namespace
+
+Image EndToEndTest::EditBoxPixels() {
+  const Rect client = App().ClientArea();
+  return TakeScreenshot().Crop(
+      {client.x + kEditBox.x, client.y + kEditBox.y, kEditBox.width, kEditBox.height});
+}
+
+// Wine asks the clipboard's owner for the text and gives up after a short
+// wait, which a busy machine can overrun; the paste then inserts nothing.
+// Select-all and paste again puts the same one copy in.
+void EndToEndTest::PasteOverEditBoxText() {
+  const Image before = EditBoxPixels();
+  PressKeys("ctrl+a");
+  Image selected = before;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        const Image now = EditBoxPixels();
+        const bool settled = DifferingPixels(now, selected) < kTextChange;
+        selected = now;
+        return settled && DifferingPixels(now, before) >= kTextChange;
+      },
+      kWaitBound))
+      << "Ctrl+A did not select the edit box's text";
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    if (attempt > 1) PressKeys("ctrl+a");
+    PressKeys("ctrl+v");
+    if (PollUntil([&] { return DifferingPixels(EditBoxPixels(), selected) >= kTextChange; },
+                  std::chrono::seconds(20)))
+      return;
+    std::cout << "paste " << attempt << " left the edit box as it was\n";
+  }
+  FAIL() << "three pastes left the edit box as it was";
+}
+
 void EndToEndTest::ExpectExitCodeZeroAndNoWindow(std::chrono::milliseconds timeout) {
   const auto start = std::chrono::steady_clock::now();
   const std::optional<int> exitCode = App().WaitForExit(timeout);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "quillaro_app.h"
+#include "screenshot.h"
 
 namespace e2e {
 
@@ -40,8 +41,13 @@ class EndToEndTest : public testing::Test {
   // program must end with exit code 0 and leave no window.
   void CloseMainWindowWithEsc(std::chrono::milliseconds timeout = kWaitBound);
   void ExpectExitCodeZeroAndNoWindow(std::chrono::milliseconds timeout = kWaitBound);
+  // Selects the edit box's whole text (the box must have the keyboard) and
+  // pastes the clipboard over it, until the box shows another text than the
+  // selection.
+  void PasteOverEditBoxText();
 
  private:
+  Image EditBoxPixels();
   // A failed test leaves a shot of the screen in the temporary folder.
   void SaveScreenForALook();
   std::unique_ptr<QuillaroApp> app_;

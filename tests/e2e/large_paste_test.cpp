@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "child_process.h"
+#include "clipboard.h"
 #include "e2e_fixture.h"
 #include "poll.h"
 #include "screenshot.h"
@@ -37,81 +36,18 @@ std::string WithoutCarriageReturns(std::string text) {
   return text;
 }
 
-// The clipboard's text once some program serves it.
-std::optional<std::string> ClipboardText() {
-  const CommandResult read = RunCommand({"xclip", "-o", "-selection", "clipboard"});
-  if (read.exitCode != 0) return std::nullopt;
-  return read.output;
-}
-
-// Pixels that differ between two grabs of the same area.
-int DifferingPixels(const Image& a, const Image& b) {
-  int count = 0;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) count += !(a.At(x, y) == b.At(x, y));
-  return count;
-}
-
-// Fewer differing pixels than a line of text: the caret's blink, not a change of text.
-constexpr int kTextChange = 200;
-
-class LargePasteTest : public EndToEndTest {
- protected:
-  Image EditBoxPixels() {
-    const Rect client = App().ClientArea();
-    return TakeScreenshot().Crop(
-        {client.x + kEditBox.x, client.y + kEditBox.y, kEditBox.width, kEditBox.height});
-  }
-
-  // Selects the edit box's whole text and pastes until the box shows another
-  // text than the selection. Wine asks the clipboard's owner for the text and
-  // gives up after a short wait, which a busy machine can overrun; the paste
-  // then inserts nothing. Select-all and paste again puts the same one copy in.
-  void PasteOverEverything() {
-    const Image before = EditBoxPixels();
-    PressKeys("ctrl+a");
-    Image selected = before;
-    ASSERT_TRUE(PollUntil(
-        [&] {
-          const Image now = EditBoxPixels();
-          const bool settled = DifferingPixels(now, selected) < kTextChange;
-          selected = now;
-          return settled && DifferingPixels(now, before) >= kTextChange;
-        },
-        kWaitBound))
-        << "Ctrl+A did not select the edit box's text";
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-      if (attempt > 1) PressKeys("ctrl+a");
-      PressKeys("ctrl+v");
-      if (PollUntil([&] { return DifferingPixels(EditBoxPixels(), selected) >= kTextChange; },
-                    std::chrono::seconds(20)))
-        return;
-      std::cout << "paste " << attempt << " left the edit box as it was\n";
-    }
-    FAIL() << "three pastes left the edit box as it was";
-  }
-
-  void TearDown() override {
-    EndToEndTest::TearDown();
-    std::remove(textPath_.c_str());
-  }
-  const std::string textPath_ = testing::TempDir() + "quillaro_large_paste.txt";
-};
+using LargePasteTest = EndToEndTest;
 
 TEST_F(LargePasteTest, StartAfterAPasteFarBeyondTheDefaultLimitShowsTheMessageAndKeepsEveryCharacter) {
   const std::string text = LargeText();
-  std::ofstream(textPath_, std::ios::binary) << text;
-  // xclip stays in the foreground (-quiet) and serves the clipboard until killed.
-  ChildProcess clipboard({"xclip", "-quiet", "-selection", "clipboard", "-i", textPath_});
-  // A paste before xclip owns the clipboard would paste nothing.
-  ASSERT_TRUE(PollUntil([&] { return ClipboardText() == text; }, kWaitBound))
-      << "xclip never served the text on the clipboard";
+  ClipboardServer clipboard(text);
+  ASSERT_TRUE(clipboard.WaitUntilReady()) << "xclip never served the text on the clipboard";
   ASSERT_NO_FATAL_FAILURE(Launch(kChineseLang));
   App().ClickIntoEditBox();
   ASSERT_NO_FATAL_FAILURE(GiveKeyboardTo(App().MainWindow()));
 
   const auto pasted = std::chrono::steady_clock::now();
-  ASSERT_NO_FATAL_FAILURE(PasteOverEverything());
+  ASSERT_NO_FATAL_FAILURE(PasteOverEditBoxText());
   App().ClickCentreOf(kStartButton);
   const auto box = WaitForWindowTitled(kMessageBoxTitle, 120s);
   ASSERT_TRUE(box) << "no message box within 120 s";
@@ -122,7 +58,7 @@ TEST_F(LargePasteTest, StartAfterAPasteFarBeyondTheDefaultLimitShowsTheMessageAn
 
   // The box's whole text goes back to the clipboard, with a mark typed at
   // its end, so that what is read back can only come from the box.
-  clipboard.Kill();
+  clipboard.Stop();
   App().ClickIntoEditBox();
   ASSERT_NO_FATAL_FAILURE(GiveKeyboardTo(App().MainWindow()));
   PressKeys("ctrl+End");

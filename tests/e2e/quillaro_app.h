@@ -22,6 +22,7 @@ inline constexpr int kFrameWidth = 3;
 inline constexpr int kCaptionBottom = 22;
 // Client rectangles of MainWindow's controls.
 inline constexpr Rect kStartButton{112, 239, 80, 32};
+inline constexpr Rect kEndButton{257, 239, 80, 32};
 inline constexpr Rect kEditBox{2 + 9, 3 + 23, 429, 193};
 // Where the overlay stands once its creation handler has stretched it.
 inline constexpr int kOverlayTop = 50;

@@ -183,7 +183,12 @@ void ReportMessageBoxesToStderr() {
   (new MessageBoxWatcher())->report_ = true;
 }
 
-std::string Cp936(const wchar_t* text) { return Narrow(text); }
+std::string Cp936(const wchar_t* text) {
+  const int size = WideCharToMultiByte(936, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
+  WideCharToMultiByte(936, 0, text, -1, bytes.data(), size, nullptr, nullptr);
+  return bytes;
+}
 
 // Windows loaded from test templates, and their controls.
 

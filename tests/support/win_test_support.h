@@ -28,7 +28,7 @@ void PumpFor(int milliseconds);
 
 // What a message box showed.
 struct SeenBox {
-  std::string title;  // code page 936, as the program wrote it
+  std::string title;  // GB18030, as the program wrote it
   std::string text;
   bool ownerDisabled = false;
   LONG style = 0;
@@ -79,7 +79,10 @@ void PressKey(WORD key, bool shift = false, bool ctrl = false, bool alt = false)
 // the thread's key state, as the system's own input would leave it.
 void PostKey(HWND target, WORD key, bool shift = false, bool ctrl = false, bool alt = false);
 
-// UTF-8 to code page 936 for expected values written in the tests.
+// Expected texts written in the tests, in the program's bytes (GB18030),
+// through the system's own code page 936 conversion: for the characters it
+// holds its bytes are GB18030's, and the toolkit's own conversion is then
+// checked against the system's.
 std::string Cp936(const wchar_t* text);
 
 // Windows loaded from test templates, and their controls.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "toolkit/core/text_split.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/codepage.h"
 #include "win_test_support.h"
@@ -290,6 +291,67 @@ INSTANTIATE_TEST_SUITE_P(
                         BS_PUSHBUTTON, BS_LEFT, BS_TOP},
         ButtonStyleCase{"RightBottom", {.align = Align::Right, .verticalAlign = VAlign::Bottom},
                         BS_PUSHBUTTON, BS_RIGHT, BS_BOTTOM}),
+    CaseName{});
+
+// Texts beyond code page 936, in GB18030 as the host's iconv writes them.
+struct TextCase {
+  const char* name;
+  const wchar_t* meant;
+  const char* bytes;
+};
+
+class TextBeyondCodePage936 : public testing::TestWithParam<TextCase> {};
+
+std::wstring WindowTextOf(HWND handle) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+TEST_P(TextBeyondCodePage936, SetAsCaptionOrTitleReadsBackThroughWin32AsMeant) {
+  const TextCase& c = GetParam();
+  OneControl button(PushButtonSettings{.caption = c.bytes});
+  EXPECT_EQ(WindowTextOf(button.Handle()), c.meant);
+  OneControl label(TransparentLabelSettings{});
+  SetProperty(label.Window(), "control", Caption, c.bytes);
+  EXPECT_EQ(WindowTextOf(label.Handle()), c.meant);
+  const WindowTemplate titled{.name = "Titled", .place = {150, 120, 260, 160},
+                              .settings = {.title = c.bytes, .visible = false}};
+  const LoadedForTest window(titled);
+  EXPECT_EQ(WindowTextOf(window.Handle()), c.meant);
+}
+
+TEST_P(TextBeyondCodePage936, ShownInAMessageBoxReadsBackThroughWin32AsMeant) {
+  const TextCase& c = GetParam();
+  std::wstring title;
+  testing_support::MessageBoxWatcher watcher(0, [&](HWND box) { title = WindowTextOf(box); });
+  ShowMessageBox(c.bytes, 0, c.bytes);
+  ASSERT_EQ(watcher.Count(), 1);
+  EXPECT_EQ(title, c.meant);
+  EXPECT_EQ(watcher.Last().text, c.bytes);
+}
+
+TEST_P(TextBeyondCodePage936, TypedIntoTheEditBoxIsReadThroughTheToolkitWithEveryCharacter) {
+  const TextCase& c = GetParam();
+  OneControl edit(EditBoxSettings{.multiLine = true});
+  SetWindowTextW(edit.Handle(), (L"line 1\r\n" + std::wstring(c.meant) + L"\r\nline 3").c_str());
+  const std::string content = GetProperty(edit.Window(), "control", Content);
+  EXPECT_EQ(content, "line 1\r\n" + std::string(c.bytes) + "\r\nline 3");
+  EXPECT_EQ(SplitText(content, "\r\n"), (TextArray{"line 1", c.bytes, "line 3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextBeyondCodePage936,
+    testing::Values(
+        TextCase{"Korean", L"ㅋㅋ 안녕",
+                 "\x81\x39\xAB\x39\x81\x39\xAB\x39\x20\x83\x32\xE0\x37\x82\x38\xDA\x30"},
+        TextCase{"Vietnamese", L"Tiếng Việt",
+                 "\x54\x69\x81\x36\x83\x35\x6E\x67\x20\x56\x69\x81\x36\x84\x33\x74"},
+        TextCase{"Emoji", L"😂👍🎉", "\x94\x39\xFC\x38\x94\x39\xD1\x31\x94\x39\xBD\x35"},
+        TextCase{"Thai", L"สวัสดี",
+                 "\x81\x32\xD3\x30\x81\x32\xD2\x37\x81\x32\xD3\x37\x81\x32\xD3\x30\x81\x32\xD0\x38"
+                 "\x81\x32\xD4\x31"},
+        TextCase{"EuroSign", L"100€", "\x31\x30\x30\xA2\xE3"}),
     CaseName{});
 
 }  // namespace

@@ -1,32 +1,16 @@
 #include "toolkit/win32/codepage.h"
 
-#include <windows.h>
+#include "toolkit/core/gb18030.h"
 
-#include <climits>
-
-namespace {
-constexpr UINT kCodePage = 936;
-
-// The system converts at most INT_MAX units at once; no text of the program
-// comes near that, and a longer one is cut there rather than overflowing.
-int SizeAsInt(std::size_t size) { return size > INT_MAX ? INT_MAX : static_cast<int>(size); }
-}  // namespace
+// The toolkit's own conversion, the same under every Windows and under Wine
+// 8, which has no GB18030 code page (54936). wchar_t is a UTF-16 unit here.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 std::wstring Widen(std::string_view text) {
-  if (text.empty()) return {};
-  const int length = SizeAsInt(text.size());
-  const int needed = MultiByteToWideChar(kCodePage, 0, text.data(), length, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-  MultiByteToWideChar(kCodePage, 0, text.data(), length, wide.data(), needed);
-  return wide;
+  const std::u16string wide = DecodeGb18030(text);
+  return std::wstring(wide.begin(), wide.end());
 }
 
 std::string Narrow(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int length = SizeAsInt(text.size());
-  const int needed =
-      WideCharToMultiByte(kCodePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(needed), '\0');
-  WideCharToMultiByte(kCodePage, 0, text.data(), length, narrow.data(), needed, nullptr, nullptr);
-  return narrow;
+  return EncodeGb18030(std::u16string(text.begin(), text.end()));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The one place where texts cross between code page 936 and UTF-16.
+// The one place where texts cross between the program's bytes (GB18030)
+// and the window system's UTF-16.
 #include <string>
 #include <string_view>
 
