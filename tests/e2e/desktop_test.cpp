@@ -81,7 +81,8 @@ TEST_F(DesktopTest, BothWindowsAreManagedAndTheBandIsAFramelessBandAtItsPlace) {
   PollUntil([&] { return WindowGeometry(overlay) == kBand; }, kWaitBound);
   EXPECT_EQ(WindowGeometry(overlay), kBand);
   EXPECT_TRUE(WaitForActiveWindow(overlay, kWaitBound)) << "the overlay came up inactive";
-  EXPECT_TRUE(Above(overlay, main)) << "the overlay came up behind MainWindow";
+  EXPECT_TRUE(PollUntil([&] { return Above(overlay, main); }, kWaitBound))
+      << "the overlay came up behind MainWindow";
 
   // The manager's close of MainWindow takes the overlay down too.
   CloseWindowAsManager(main);
@@ -95,7 +96,8 @@ TEST_F(DesktopTest, AWindowActivatedLaterCoversTheBandAndAPressOnATextBringsItBa
   const WindowId overlay = StartOverlay();
   ASSERT_NE(overlay, 0u);
   ASSERT_TRUE(WaitForActiveWindow(overlay, kWaitBound)) << "the overlay came up inactive";
-  ASSERT_TRUE(Above(overlay, main));
+  ASSERT_TRUE(PollUntil([&] { return Above(overlay, main); }, kWaitBound))
+      << "the overlay came up behind MainWindow";
 
   // The band lies over the top of MainWindow's client area: a press there,
   // in rows that no text reaches, goes through the band to MainWindow.
