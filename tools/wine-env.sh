@@ -38,29 +38,40 @@ ensure_locale() {
 # stop_wine_and_display in reverse order.
 QUILLARO_BACKGROUND_PIDS=()
 
-# Starts Xvfb on a free display and points DISPLAY at it.
+# Starts Xvfb on a free display and points DISPLAY at it. A display whose
+# server did not come up (one still ending may hold its number) is skipped.
 start_virtual_display() {
-  local n=91
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-  QUILLARO_BACKGROUND_PIDS+=($!)
-  export DISPLAY=":$n"
-  for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  local n=91 pid
+  for _ in $(seq 1 10); do
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+    pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 1 600); do
+      kill -0 "$pid" 2>/dev/null || break
+      xdpyinfo >/dev/null 2>&1 && { QUILLARO_BACKGROUND_PIDS+=("$pid"); return 0; }
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    n=$((n + 1))
+  done
+  echo "no virtual display could be started" >&2
+  return 1
 }
 
 # Starts a virtual display when none is set.
 ensure_display() {
   [ -n "${DISPLAY:-}" ] && return 0
-  start_virtual_display
+  start_virtual_display || return 1
   echo "started a virtual display $DISPLAY (1280x720)"
 }
 
 # A desktop as users have one: a virtual display with a window manager.
 start_desktop_display() {
-  start_virtual_display
+  start_virtual_display || return 1
   openbox --sm-disable >/dev/null 2>&1 &
   QUILLARO_BACKGROUND_PIDS+=($!)
-  for _ in $(seq 1 100); do window_manager_running && return 0; sleep 0.1; done
+  for _ in $(seq 1 600); do window_manager_running && return 0; sleep 0.1; done
   echo "openbox did not start on $DISPLAY" >&2
   return 1
 }
