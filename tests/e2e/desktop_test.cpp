@@ -4,6 +4,7 @@
 // in front at a press on a text, presses beside the texts reach the window
 // below, and the program ends with exit code 0 however the user ends it.
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,12 +35,39 @@ bool Above(WindowId upper, WindowId lower) {
   return up != windows.end() && low != windows.end() && up > low;
 }
 
-// The window's client area with the manager's frame round it.
-Rect FramedArea(WindowId window) {
-  const Rect client = WindowGeometry(window);
-  const FrameExtents frame = FrameOf(window).value_or(FrameExtents{});
-  return {client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
-          client.height + frame.top + frame.bottom};
+// The row of the label's band where its text has the most ink, once the
+// text shows.
+std::optional<int> InkiestRow(const BandLabel& label) {
+  std::optional<int> best;
+  PollUntil(
+      [&] {
+        const Image shot = TakeScreenshot();
+        size_t most = 0;
+        for (int y = kOverlayTop + label.top; y < kOverlayTop + label.top + kLabelHeight; ++y) {
+          const size_t ink = shot.ColumnsOf(label.colour, y, 1).size();
+          if (ink > most) most = ink, best = y;
+        }
+        return best.has_value();
+      },
+      kWaitBound);
+  return best;
+}
+
+// Presses at one point of label 1's row, where only the desktop lies below
+// the band, until a press lands on the text as it passes and the band is
+// active; a press beside the text reaches the desktop, which does nothing.
+// The bare display's exact press on a program held still does not serve
+// here: a stopped program cannot answer the manager's offer of the focus,
+// and the manager then takes the focus back.
+bool PressOnAPassingText(WindowId overlay) {
+  constexpr int kX = 1100;  // right of MainWindow and of the covering window
+  const std::optional<int> y = InkiestRow(kBandLabels[0]);
+  return y && PollUntil(
+      [&] {
+        ClickAt(kX, *y);
+        return WaitForActiveWindow(overlay, std::chrono::milliseconds(300));
+      },
+      kWaitBound, std::chrono::milliseconds(0));
 }
 
 class DesktopTest : public EndToEndTest {
@@ -123,9 +151,7 @@ TEST_F(DesktopTest, AWindowActivatedLaterCoversTheBandAndAPressOnATextBringsItBa
       << "the band's texts showed over a window activated after it";
 
   // A press on a text where the band shows brings it in front again.
-  ASSERT_TRUE(ClickOnAText(App(), {FramedArea(*coverWindow), FramedArea(main)}))
-      << "no text in sight beside the covering window";
-  EXPECT_TRUE(WaitForActiveWindow(overlay, kWaitBound)) << "a press on a text left the band inactive";
+  EXPECT_TRUE(PressOnAPassingText(overlay)) << "no press on a text made the band active";
   EXPECT_TRUE(PollUntil([&] { return TextPixelsIn(TakeScreenshot(), covered) > 0; }, kWaitBound))
       << "the band did not come back in front of the covering window";
 
